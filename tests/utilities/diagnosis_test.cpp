@@ -1,0 +1,131 @@
+#include "utilities/diagnosis.h"
+
+#include "platform/log_file.h"
+#include "store/failure.h"
+#include "store/store_examination.h"
+#include "tests/support/store_test.h"
+#include "tests/support/users_secrets.h"
+
+namespace guanchao {
+
+class DiagnosisTest : public StoreTest {
+protected:
+    DiagnosisTest() { keepHistoriesIn(store_.folder(), store_.stores); }
+
+    QString diagnose(const std::stop_token& wanted = {}, bool isFilling = false) {
+        Work<RunProgress> work(wanted, {});
+        return diagnosisText(
+            diagnoseFolder({store_.folder(), store_.stores, isFilling}, wanted, work),
+            clock_.now());
+    }
+    // The line of a store, without its size and time.
+    static QString stateOf(const QString& text, const QString& store) {
+        const QStringList lines = text.split(u'\n').filter(store);
+        return lines.value(0).section(u"："_s, 1, -1).section(u'　', 0, 0);
+    }
+    void spoil(const QString& path, qint64 from, qsizetype bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(from));
+        file.write(QByteArray(bytes, 'x'));
+    }
+};
+
+TEST_F(DiagnosisTest, EachStoreIsToldAsItIs) {
+    const Impatience impatience;
+    store_.run(
+        {u"insert into dzhzhuti(zhutiname,dm) with recursive n(i) as (select 1 union all"
+         u" select i+1 from n where i<300) select '白酒','SH'||i from n"_s,
+         u"create table \"我的表\" (a)"_s});
+    const Stores& stores = store_.stores;
+    Connection holder = stores.heat.open();
+    holder.execute(u"begin exclusive"_s);
+    spoil(stores.article.path, 0, 100);
+    QFile::remove(stores.pinyin.path);
+    writeFile(stores.backupTemplate.path);
+    const QString text = diagnose();
+    EXPECT_EQ(stateOf(text, u"dzhzhuti.mzdat："_s), u"完好"_s);
+    EXPECT_TRUE(text.contains(u"dzhzhuti 300，"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"别的表 1 个"_s));
+    EXPECT_EQ(stateOf(text, u"caijiqi.mzdat："_s), u"正被其他程序占用，没有检查"_s);
+    EXPECT_EQ(stateOf(text, u"wenzhang.mzdat："_s), u"已损坏（不是数据库），或者密码不对"_s);
+    EXPECT_EQ(stateOf(text, u"py.mzdat："_s), u"没有这个文件"_s);
+    EXPECT_EQ(stateOf(text, u"yzhutibackup.mzdat："_s), u"是空文件"_s);
+
+    holder.execute(u"rollback"_s);
+    spoil(stores.main.path, QFileInfo(stores.main.path).size() / 2, 5000);
+    spoil(stores.heat.path, QFileInfo(stores.heat.path).size() / 2, 3000);
+    const QString spoilt = diagnose();
+    EXPECT_TRUE(stateOf(spoilt, u"dzhzhuti.mzdat："_s).startsWith(u"已损坏"_s))
+        << spoilt.toStdString();
+    EXPECT_TRUE(stateOf(spoilt, u"caijiqi.mzdat："_s).startsWith(u"已损坏"_s))
+        << spoilt.toStdString();
+}
+
+TEST_F(DiagnosisTest, AStopLeavesTheRestAndHistoriesThatAreFilledAreLeftAlone) {
+    std::stop_source source;
+    source.request_stop();
+    const QString stopped = diagnose(source.get_token());
+    EXPECT_EQ(stateOf(stopped, u"dzhzhuti.mzdat："_s), u"停止了，没有检查"_s);
+    EXPECT_TRUE(stopped.contains(u"\ndzhzhuti.mzdat　"_s)) << "what is quick is there";
+    QFile::copy(store_.stores.main.path, store_.stores.firstHistory.path);
+    EXPECT_EQ(stateOf(diagnose({}, true), u"历史行情库一"_s), u"正在补全，没有检查"_s);
+
+    store_.run(
+        {u"create table zhong as with recursive n(i) as (select 1 union all select i+1"
+         u" from n where i<300000) select i,hex(i) h from n"_s,
+         u"create index zhongh on zhong(h)"_s});
+    std::stop_source inTheMiddle;
+    qint64 read = 0;
+    const auto show = [&](qint64 bytes) {
+        read = bytes;
+        inTheMiddle.request_stop();
+    };
+    EXPECT_THROW(examineStore(store_.stores.main, inTheMiddle.get_token(), show), Cancelled);
+    EXPECT_GT(read, 0);
+}
+
+// Each failure as it is told, over all that a user may have written.
+TEST_F(DiagnosisTest, NothingOfTheUsersTurnsUpInTheFileOrTheLog) {
+    plantSecrets(store_);
+    {
+        const LogFile log(store_.folder() + logOfProgram, clock_);
+        const Activity activity(u"导入概念板块“"_s + secretWords + u'”');
+        for (const QString& words : wordsAround(secretWords)) {
+            failureText(OperationError(words));
+            failureReason(StoreError(words, store_.folder() + secretWords + u".mzdat"_s, words));
+            failureText(std::runtime_error(words.toStdString()));
+            qWarning().noquote() << words;
+        }
+        for (const auto fault : {StoreFault::busy, StoreFault::condition, StoreFault::unreadable}) {
+            failureText(StoreError(secretWords, u"/x/"_s + secretWords, secretWords, fault));
+        }
+        try {
+            store_.stores.main.open().execute(u"select * from dmb where \""_s + secretWords + u'"');
+            store_.stores.main.open().execute(u"select '"_s + secretWords);
+        } catch (const StoreError& failure) {
+            failureText(failure);
+        }
+    }
+    const QString log = QString::fromUtf8(contentOf(store_.folder() + logOfProgram));
+    EXPECT_GT(log.count(u'\n'), 20) << log.toStdString();
+    EXPECT_EQ(secretsIn(log, store_.stores), QStringList());
+    const QString text = diagnose();
+    EXPECT_TRUE(text.contains(u"导入概念板块“…”"_s)) << "the log is in it";
+    EXPECT_EQ(secretsIn(text, store_.stores), QStringList()) << text.toStdString();
+}
+
+TEST_F(DiagnosisTest, AServiceIsToldWithoutItsAnswer) {
+    const Service service = {.host = u"http://yong:mimi@127.0.0.1:1/mimi?token=mimi"_s,
+                             .referer = {},
+                             .kind = u"sina"_s};
+    const Service plain = {.host = u"https://hq.sinajs.cn"_s, .referer = {}, .kind = u"sina"_s};
+    EXPECT_EQ(serviceLine({u"quote"_s, u"quote"_s, service}),
+              u"行情 新浪 http://…：在用，限时 0 秒，间隔 0 秒，同时 1 个"_s);
+    const Check check = {u"quote"_s, u"股票"_s, {}, {}};
+    EXPECT_EQ(checkLine({check, plain, {true, u"秘密"_s}, 35, 200}),
+              u"行情 新浪 https://hq.sinajs.cn（股票）：通，35 毫秒，状态 200"_s);
+    EXPECT_EQ(checkLine({check, service, {false, u"没有应答；应答开头：秘密"_s}, 35}),
+              u"行情 新浪 http://…（股票）：不通，35 毫秒，没有应答"_s);
+}
+
+}  // namespace guanchao
